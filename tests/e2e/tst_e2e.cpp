@@ -207,7 +207,7 @@ void tst_e2e::initTestCase()
     xvfb.start(QStringLiteral("Xvfb"),
                QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                            QStringLiteral("0"), QStringLiteral("240x320x24"), QStringLiteral("-dpi"),
-                           QStringLiteral("100"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                           QString::number(PANEL_FONT_DPI), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
                            QStringLiteral("tcp")});
     QVERIFY2(xvfb.waitForStarted(), "Xvfb did not start");
     QVERIFY2(QTest::qWaitFor([this] { return xvfb.canReadLine() || xvfb.state() == QProcess::NotRunning; }, 10000),

@@ -7,14 +7,15 @@
 
 // The forms are laid out for their texts as the panel draws them: in the
 // font that answers for their Arial, Liberation Sans (Arial's metrics), at
-// 100 dots per inch.  The screenshots are drawn so; a platform that draws
-// at another density, or another font, makes every text wider or narrower
-// and cuts labels.  Qt takes the density from the platform (the offscreen
-// platform's own is 100, an X server's what it reports) unless QT_FONT_DPI
-// pins it; the tests pin it and check here that nothing moved it.
+// the panel's density (PANEL_FONT_DPI, from the build).  The screenshots are
+// drawn so; a platform that draws at another density, or another font, makes
+// every text wider or narrower and cuts labels.  Qt takes the density from
+// the platform (the offscreen platform's own is 100, an X server's what it
+// reports) unless QT_FONT_DPI pins it; the tests pin it and check here that
+// nothing moved it.
 namespace PanelDrawing {
 
-constexpr int Dpi = 100;
+constexpr int Dpi = PANEL_FONT_DPI;
 
 // Empty when `widget` draws as the panel does, else what differs.
 inline QString mismatch(const QWidget &widget)
