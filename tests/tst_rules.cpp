@@ -11,14 +11,18 @@
 #include "operatingmode.h"
 #include "panelharness.h"
 #include "rows/rows.h"
+#include "screennames.h"
+#include "textfit.h"
 #include "worker.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStyleFactory>
 #include <QtTest>
 
@@ -151,6 +155,8 @@ private slots:
     void repaintsLeaveAFullPaint();
     void looksAsStockWidgets_data();
     void looksAsStockWidgets();
+    void textsFit_data();
+    void textsFit();
 };
 
 void TestRules::recordAcceptance_data()
@@ -872,6 +878,164 @@ void TestRules::looksAsStockWidgets()
             unlike << original->objectName() + QStringLiteral(" (") + Looks::shown(original) + ')';
     }
     QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join(QStringLiteral(", "))));
+}
+
+namespace {
+
+// Records that put every text the build has into the status line: each
+// step of the reference run; the door closed, locked and sealed in every
+// combination; with the run done, each single flag of the record, and each
+// value of the motion byte, whose bits combine.
+QVector<QByteArray> statusSweep(bool holdToRun)
+{
+    QVector<Rows::Bytes> flags;
+    for (int step = 0; step <= InfoBit::ReferenceStepMask; ++step)
+        flags.append({{InfoBit::ReferenceStepByte, quint8(step)}});
+    const quint8 runDone = InfoBit::ReferenceStepMask;
+    for (int byte = 2; byte < DoorControl::InfoSize; ++byte) {
+        for (int bit = 0; bit < 8; ++bit)
+            flags.append({{InfoBit::ReferenceStepByte, runDone}, {byte, quint8(1u << bit)}});
+    }
+    for (int value = 0; value < 256; ++value)
+        flags.append({{InfoBit::ReferenceStepByte, runDone}, {InfoBit::Opening.byte, quint8(value)}});
+
+    QVector<QByteArray> records;
+    for (int door = 0; door < 8; ++door) {
+        quint32 word = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (door & (1 << i))
+                word |= 1u << QVector<int>{MainIo::DoorClosed, MainIo::Locked, MainIo::Seaworthy}.at(i);
+        }
+        for (const Rows::Bytes &set : qAsConst(flags)) {
+            QByteArray record = ownInfo();
+            for (int i = 0; i < 4; ++i)
+                record[IoLayout::MainWord + i] = static_cast<char>(word >> (8 * i));
+            for (const auto &value : set)
+                record[value.first] = static_cast<char>(quint8(record.at(value.first)) | value.second);
+            const RecordBit hold = InfoBit::HoldToRun;
+            record[hold.byte] = static_cast<char>(holdToRun ? record.at(hold.byte) | (1 << hold.bit)
+                                                            : record.at(hold.byte) & ~(1 << hold.bit));
+            records.append(record);
+        }
+    }
+    return records;
+}
+
+// The controller types the build tells apart, by their leading bytes: its
+// own first, then the others it takes and those its tables show other rows
+// or names for.
+QVector<QByteArray> controllerTypes()
+{
+    QVector<QByteArray> others;
+    for (const Rows::Record &record : rows().records) {
+        if (record.accepted)
+            others << record.lead;
+    }
+    for (const Rows::ParamButtons &buttons : rows().paramButtons)
+        others << buttons.type;
+    for (const auto &relabel : Rows::io().relabels)
+        others << relabel.first;
+    std::sort(others.begin(), others.end());
+    others.erase(std::unique(others.begin(), others.end()), others.end());
+    others.removeAll(rows().ownType);
+    others.prepend(rows().ownType);
+    return others;
+}
+
+} // namespace
+
+void TestRules::textsFit_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("opening"); // buttons, or button groups, that open a dialog
+    QTest::addColumn<bool>("statusLine");
+
+    const QStringList valueButtons = {QStringLiteral("buttonGroup")};
+    const QHash<QString, QStringList> opening = {
+        {ScreenName::User, {QStringLiteral("btnPWD0")}},
+        {ScreenName::Layout, {QStringLiteral("btnShipsname"), QStringLiteral("btnDoorname")}},
+        {ScreenName::SetDateTime, valueButtons},
+        {ScreenName::Times, valueButtons},
+        {ScreenName::Positions, valueButtons},
+        {ScreenName::Speed, valueButtons},
+        {ScreenName::Current, valueButtons},
+        {ScreenName::Ramp, valueButtons},
+    };
+    PanelHarness panel;
+    const auto *stack = panel.window().findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    for (int page = 0; page < stack->count(); ++page) {
+        const QString screen = stack->widget(page)->objectName();
+        const bool statusLine = screen == QLatin1String(ScreenName::Standard)
+                                || screen == QLatin1String(ScreenName::Totmann);
+        QTest::newRow(qPrintable(screen)) << screen << opening.value(screen) << statusLine;
+    }
+}
+
+// Every text a screen shows, for every controller type, at every login
+// level, in the dialogs it opens and, on the screens with a status line, for
+// every record, fits the widget that shows it: nothing is cut.
+void TestRules::textsFit()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, opening);
+    QFETCH(bool, statusLine);
+
+    // The panel's style, as its program sets it.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    const QByteArray config = Frames::config({{ConfigBit::ExitOnlyOffered.byte, 1 << ConfigBit::ExitOnlyOffered.bit}});
+    const bool holdToRun = screen == QLatin1String(ScreenName::Totmann);
+    const QString build = QCoreApplication::applicationName();
+    QStringList cut;
+    bool anyOpened = false;
+    for (const QByteArray &type : controllerTypes()) {
+        PanelHarness panel("[General]\nlayout=2\n"); // the header shows the ship's name
+        QByteArray record = ownInfo({{10, rows().oneModeReported}, {26, 0x05}, {27, quint8(holdToRun)}});
+        record.replace(0, type.size(), type);
+        QSet<QAbstractButton *> opened;
+        for (int level = BaseFrame::LevelStandard; level <= BaseFrame::LevelAdmin; ++level) {
+            panel.send('v', config);
+            panel.send('i', record);
+            panel.setLevel(level);
+            panel.segue(screen);
+            panel.send('v', config);
+            if (panel.screenName() != screen)
+                continue; // not for this level
+            const QString where = QStringLiteral("%1 %2, type %3, level %4,")
+                                      .arg(build, screen, QString::fromLatin1(hexOf(type)))
+                                      .arg(level);
+            TextFit::collectCut(panel.screen(), where, cut);
+
+            for (const QString &name : qAsConst(opening)) {
+                auto *group = panel.screen()->findChild<QButtonGroup *>(name);
+                const QList<QAbstractButton *> buttons = group ? group->buttons() : QList<QAbstractButton *>{panel.button(name)};
+                for (QAbstractButton *button : buttons) {
+                    if (!button || !button->isVisible() || !button->isEnabled() || opened.contains(button))
+                        continue;
+                    opened.insert(button);
+                    QTimer::singleShot(0, button, [&cut, where, button] {
+                        QWidget *dialog = QApplication::activeModalWidget();
+                        QVERIFY2(dialog, qPrintable(button->objectName() + QStringLiteral(" opened no dialog")));
+                        TextFit::collectCut(dialog, where + QLatin1Char(' ') + button->objectName() + QStringLiteral(" >"), cut);
+                        QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("btnBack")), Qt::LeftButton);
+                    });
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+            }
+        }
+        anyOpened = anyOpened || !opened.isEmpty();
+
+        if (statusLine && type == rows().ownType) {
+            panel.setLevel(BaseFrame::LevelStandard);
+            panel.segue(screen);
+            const QString where = QStringLiteral("%1 %2, status line,").arg(build, screen);
+            for (const QByteArray &each : statusSweep(holdToRun)) {
+                panel.window().workerUpdated('i', each);
+                TextFit::collectCut(panel.screen(), where, cut);
+            }
+        }
+    }
+    QVERIFY2(anyOpened == !opening.isEmpty(), "no dialog was opened");
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 #include "tst_rules.moc"
