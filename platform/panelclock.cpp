@@ -1,4 +1,5 @@
 #include "panelclock.h"
+#include "timeservice.h"
 
 #include <ctime>
 
@@ -33,14 +34,26 @@ qint64 currentMSecsSinceEpoch()
 }
 
 // The system clock keeps universal time; the local time zone turns the
-// panel's local time into it.  Setting it needs the right to set the
-// system time, which a panel running as an ordinary user lacks: the kernel
+// panel's local time into it.  Where the system's time service runs, the
+// clock is set through it, which also sets the hardware clock, so the time
+// set is still the time after a restart; its refusal (automatic time
+// synchronisation on, or the panel's user not allowed) stands.  Elsewhere
+// the kernel's clock is set directly, which needs the right to set the
+// system time: a panel running as an ordinary user lacks it, the kernel
 // then refuses and nothing changes.
 bool setLocalTime(const LocalTime &time)
 {
     const QDateTime local = toDateTime(time);
     if (!local.isValid())
         return false;
+    switch (TimeService::setTime(local)) {
+    case TimeService::Outcome::Set:
+        return true;
+    case TimeService::Outcome::Refused:
+        return false;
+    case TimeService::Outcome::NoService:
+        break;
+    }
     const qint64 msecs = local.toMSecsSinceEpoch();
     timespec wanted{};
     wanted.tv_sec = static_cast<time_t>(msecs / 1000);

@@ -25,9 +25,12 @@ LocalTime localTime();
 // The wall clock now, in milliseconds since 1970-01-01 00:00 UTC.
 qint64 currentMSecsSinceEpoch();
 
-// Sets the local time.  A date or time that does not exist (31 February,
-// hour 24) is refused, and so is every setting the process is not allowed
-// to make: then nothing is set and the result is false.
+// Sets the local time, through the system's time service where one runs
+// (the hardware clock too, so the time outlives a restart), else the
+// kernel's clock alone.  A date or time that does not exist (31 February,
+// hour 24) is refused before anything is asked, and so is every setting
+// the process or the time service does not allow: then nothing is set and
+// the result is false.
 bool setLocalTime(const LocalTime &time);
 
 // The rules both share: the local date and time the fields stand for,
