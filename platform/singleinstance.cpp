@@ -22,6 +22,8 @@ QString instanceName()
 
 // How long a later start waits for a running copy's answer.
 constexpr int answerWaitMs = 3000;
+// How often a copy without the claim asks for it again.
+constexpr int askAgainMs = 1000;
 // What a running copy answers: it is alive and brings its window to the front.
 constexpr char answer = '!';
 
@@ -29,18 +31,17 @@ constexpr char answer = '!';
 
 SingleInstance::SingleInstance(QObject *parent)
     : QObject(parent)
+    , name(instanceName())
+    , claim(QDir::temp().filePath(name + QStringLiteral(".lock")))
 {
-    const QString name = instanceName();
-    claim = std::make_unique<QLockFile>(QDir::temp().filePath(name + QStringLiteral(".lock")));
-    claim->setStaleLockTime(0); // a lock is stale only when its process is gone
+    claim.setStaleLockTime(0); // a lock is stale only when its process is gone
 
-    if (claim->tryLock(0)) {
-        listen(name);
+    if (claim.tryLock(0)) {
+        listen();
         return;
     }
 
-    const QLockFile::LockError error = claim->error();
-    claim.reset();
+    const QLockFile::LockError error = claim.error();
     if (error == QLockFile::LockFailedError && askRunningCopyToActivate(name)) {
         otherCopyAnswered = true;
         return;
@@ -50,12 +51,35 @@ SingleInstance::SingleInstance(QObject *parent)
                          << (error == QLockFile::LockFailedError ? QStringLiteral("held, but no running copy answers")
                              : error == QLockFile::PermissionError ? QStringLiteral("no permission")
                                                                    : QStringLiteral("unknown error"));
-    listen(name);
+
+    holder = std::make_unique<QLocalSocket>();
+    connect(holder.get(), &QLocalSocket::readyRead, this, [this] {
+        if (holder->read(1) == QByteArray(1, answer)) {
+            qWarning("ending: the copy that holds the single-instance lock answers again");
+            QCoreApplication::quit();
+        }
+    });
+    connect(&askAgain, &QTimer::timeout, this, &SingleInstance::askForClaim);
+    askAgain.start(askAgainMs);
 }
 
-// Here no running copy holds the name: a copy that died may have left its
-// socket behind.
-void SingleInstance::listen(const QString &name)
+// Without the claim: take it once its holder is gone; until then keep one
+// connection open to the holder, which it answers once it runs again.
+void SingleInstance::askForClaim()
+{
+    if (claim.tryLock(0)) {
+        askAgain.stop();
+        holder.reset();
+        qWarning("took the single-instance lock: its holder is gone");
+        listen();
+    } else if (holder->state() == QLocalSocket::UnconnectedState) {
+        holder->connectToServer(name);
+    }
+}
+
+// Only the claim's holder gets here, so a socket on the name was left by a
+// copy that died.
+void SingleInstance::listen()
 {
     QLocalServer::removeServer(name);
     server = std::make_unique<QLocalServer>();

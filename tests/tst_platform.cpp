@@ -5,11 +5,13 @@
 #include "singleinstance.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -53,38 +55,57 @@ class TestPlatform : public QObject
 
 private slots:
     void initTestCase() { qputenv("TZ", "XST-5:30"); }
-    void onlyAnAnsweringCopyEndsAStart();
+    void aCopyWithoutTheClaimEndsOrTakesIt_data();
+    void aCopyWithoutTheClaimEndsOrTakesIt();
     void plantedLockStartsWithALogLine();
     void terminationSignalEndsCleanly_data();
     void terminationSignalEndsCleanly();
     void localTimeIsTheLocalClock();
 };
 
-// A second start ends while the first runs and answers.  A first copy that
-// is stopped never answers, though its socket still takes the connection:
-// then the next start runs, says why and answers later starts itself.
-void TestPlatform::onlyAnAnsweringCopyEndsAStart()
+void TestPlatform::aCopyWithoutTheClaimEndsOrTakesIt_data()
 {
+    QTest::addColumn<int>("signal"); // to the stopped first copy
+    QTest::addColumn<int>("survivors"); // of the two started while it was stopped
+    QTest::newRow("first continues") << SIGCONT << 0;
+    QTest::newRow("first killed") << SIGKILL << 1;
+}
+
+// A first copy that is stopped never answers, though its socket still takes
+// the connection: a later start runs and says why, but neither listens nor
+// answers.  It ends with exit code 0 once the first answers again; once the
+// first is gone, exactly one such copy answers later starts in its place.
+void TestPlatform::aCopyWithoutTheClaimEndsOrTakesIt()
+{
+    QFETCH(int, signal);
+    QFETCH(int, survivors);
     QTemporaryDir temp;
-    QProcess first, second, third;
+    QProcess first, later[2], next;
     startCopy(first, temp);
     QTRY_VERIFY_WITH_TIMEOUT(answers(temp), 5000);
-
-    startCopy(second, temp);
-    QTRY_VERIFY_WITH_TIMEOUT(ended(second), 5000);
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
-
     ::kill(pid_t(first.processId()), SIGSTOP);
-    startCopy(third, temp);
-    QTRY_VERIFY_WITH_TIMEOUT(answers(temp), 10000);
-    QCOMPARE(third.state(), QProcess::Running);
-    QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += third.readAll()).contains("held, but no running copy answers"), 5000);
+    for (QProcess &copy : later)
+        startCopy(copy, temp);
+    const QByteArray why = "held, but no running copy answers";
+    QByteArray said[2];
+    QTRY_VERIFY_WITH_TIMEOUT((said[0] += later[0].readAll()).contains(why)
+                                 && (said[1] += later[1].readAll()).contains(why), 10000);
+    QVERIFY(!answers(temp));
 
-    first.kill();
-    third.kill();
-    QVERIFY(first.waitForFinished(3000) && third.waitForFinished(3000));
+    ::kill(pid_t(first.processId()), signal);
+    const auto running = [&] { return int(!ended(later[0])) + int(!ended(later[1])); };
+    QTRY_COMPARE_WITH_TIMEOUT(running(), survivors, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(answers(temp), 5000);
+    startCopy(next, temp);
+    QTRY_VERIFY_WITH_TIMEOUT(ended(next), 10000);
+    QCOMPARE(running(), survivors);
+    for (QProcess *copy : {&later[0], &later[1], &next})
+        QVERIFY(!ended(*copy) || copy->exitCode() == 0);
+
+    for (QProcess *copy : {&first, &later[0], &later[1]}) {
+        copy->kill();
+        copy->waitForFinished(3000);
+    }
 }
 
 // A lock that nobody answers for (here one planted as any local user could)
