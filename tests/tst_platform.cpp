@@ -5,13 +5,11 @@
 #include "singleinstance.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <algorithm>
 #include <csignal>
 
 namespace {
