@@ -10,10 +10,26 @@
 # The package is made from a Release build without the tests (README,
 # "Installing").  Its programs are stripped, whatever the build type: their
 # symbol tables would name the passcodes.  A Release build carries no debug
-# information, so there is none to keep apart.
+# information, so there is none to keep apart.  Stripping takes, as
+# Debian's dh_strip does, the notes that name the compiler (.comment, .note)
+# too.
 list(TRANSFORM PANEL_BUILDS PREPEND panel- OUTPUT_VARIABLE panel_programs)
 set(PANEL_PROGRAM_DIR lib/kelvaron-panel)
 install(TARGETS ${panel_programs} chooser RUNTIME DESTINATION ${PANEL_PROGRAM_DIR})
+set(installed_programs ${panel_programs} chooser)
+string(CONFIGURE [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(program IN ITEMS @installed_programs@)
+            set(program "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@PANEL_PROGRAM_DIR@/${program}")
+            execute_process(COMMAND "@CMAKE_STRIP@" --remove-section=.comment --remove-section=.note "${program}"
+                            RESULT_VARIABLE failed)
+            if(failed)
+                message(FATAL_ERROR "${program} cannot be stripped")
+            endif()
+        endforeach()
+    endif()
+]] strip_notes @ONLY)
+install(CODE "${strip_notes}")
 
 set(CPACK_PACKAGE_NAME kelvaron-panel)
 list(JOIN panel_programs ", " panel_program_names)
@@ -57,15 +73,36 @@ install(FILES ${PANEL_CHANGELOG} ${CMAKE_CURRENT_BINARY_DIR}/package/copyright
               ${CMAKE_CURRENT_BINARY_DIR}/package/README.md.gz
         DESTINATION ${PANEL_DOC_DIR})
 
-# The unit that starts a panel at boot, for the package's programs, and the
-# user it runs them as, which the package makes.
-set(PANEL_PROGRAM_PATH ${CPACK_PACKAGING_INSTALL_PREFIX}/${PANEL_PROGRAM_DIR})
-set(PANEL_README ${CPACK_PACKAGING_INSTALL_PREFIX}/${PANEL_DOC_DIR}/README.md.gz)
-configure_file(cmake/package/kelvaron-panel@.service.in package/kelvaron-panel@.service @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/kelvaron-panel@.service DESTINATION lib/systemd/system)
+# The unit that starts a panel at boot, for the programs installed with it:
+# it is written as it is installed, with the prefix of that install.  CPack
+# too installs with the package's prefix (into its staging folder through
+# DESTDIR), so the package's unit names /usr/lib/kelvaron-panel.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
+set(unit_template ${PROJECT_SOURCE_DIR}/cmake/package/kelvaron-panel@.service.in)
+set(unit ${CMAKE_CURRENT_BINARY_DIR}/package/kelvaron-panel@.service)
+string(CONFIGURE [[
+    set(PANEL_PROGRAM_PATH "${CMAKE_INSTALL_PREFIX}/@PANEL_PROGRAM_DIR@")
+    set(PANEL_README "${CMAKE_INSTALL_PREFIX}/@PANEL_DOC_DIR@/README.md.gz")
+    set(PANEL_FONT_DPI @PANEL_FONT_DPI@)
+    configure_file("@unit_template@" "@unit@" @ONLY)
+]] write_unit @ONLY)
+install(CODE "${write_unit}")
+install(FILES ${unit} DESTINATION lib/systemd/system)
+# The user it runs the panels as, which the package makes (systemd-sysusers,
+# which works on $DPKG_ROOT too); the instances stopped on removal and
+# restarted on upgrade; on purge, the panels' folders and the unit's enable
+# links gone.
+install(FILES cmake/package/kelvaron-panel.sysusers DESTINATION lib/sysusers.d RENAME kelvaron-panel.conf)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/package/postinst
+                                       ${PROJECT_SOURCE_DIR}/cmake/package/prerm
                                        ${PROJECT_SOURCE_DIR}/cmake/package/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# The date-and-time screen sets the clock through systemd-timedated, which
+# asks polkit: this rule lets the unit's user, and no other, set the time.
+# A package's rules go to /usr/share; the administrator's to /etc.
+install(FILES cmake/package/kelvaron-panel-set-time.rules DESTINATION share/polkit-1/rules.d)
 
 # What lintian cannot see: the programs are built fortified, but every call
 # to a function with a checked variant has its size settled at compile time.
@@ -78,7 +115,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Depends: from the libraries the programs link (dpkg-shlibdeps); the font
 # the forms are drawn with: they ask for Arial, which fontconfig answers with
 # Liberation Sans, a font of the same metrics (without it another font takes
-# its place and cuts the labels' texts); adduser for the unit's user.
+# its place and cuts the labels' texts); systemd-sysusers for the unit's
+# user; udev, which makes the group input the unit puts its user in and
+# gives that group the touch screen (without the group the unit cannot
+# start); the system bus and polkit, through which the unit's panel sets
+# the clock (systemd-timedated asks polkit; without it only root may) and
+# restarts the machine.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, adduser")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, systemd | systemd-sysusers, udev, default-dbus-system-bus | dbus-system-bus, polkitd")
 include(CPack)
