@@ -921,25 +921,16 @@ QVector<QByteArray> statusSweep(bool holdToRun)
     return records;
 }
 
-// The controller types the build tells apart, by their leading bytes: its
-// own first, then the others it takes and those its tables show other rows
-// or names for.
+// The controller types the build takes, its own first: the rows a table
+// hides or renames for a type show for another.
 QVector<QByteArray> controllerTypes()
 {
-    QVector<QByteArray> others;
+    QVector<QByteArray> types = {rows().ownType};
     for (const Rows::Record &record : rows().records) {
-        if (record.accepted)
-            others << record.lead;
+        if (record.accepted && record.lead != rows().ownType)
+            types << record.lead;
     }
-    for (const Rows::ParamButtons &buttons : rows().paramButtons)
-        others << buttons.type;
-    for (const auto &relabel : Rows::io().relabels)
-        others << relabel.first;
-    std::sort(others.begin(), others.end());
-    others.erase(std::unique(others.begin(), others.end()), others.end());
-    others.removeAll(rows().ownType);
-    others.prepend(rows().ownType);
-    return others;
+    return types;
 }
 
 } // namespace
