@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace {
 
 // The room a label or push button gives its text, and the flags it draws
@@ -117,17 +119,21 @@ void collectCut(const QWidget *root, const QString &where, QStringList &cut)
         const QRect ink = inkOf(widget, room, text);
         if (room.rect.contains(ink))
             continue;
+        // A text cut in one widget is named once, where it was seen first.
+        const QString what = QStringLiteral(" %1: \"%2\" ").arg(widget->objectName(),
+                                                               QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+        if (std::any_of(cut.cbegin(), cut.cend(), [&what](const QString &line) { return line.contains(what); }))
+            continue;
         const QRect drawn = ink.translated(-room.rect.topLeft());
-        const QString line = QStringLiteral("%1 %2: \"%3\" is drawn over x %4 to %5, y %6 to %7 of a %8 x %9 room")
-                                 .arg(where, widget->objectName(), QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
+        const QString line = QStringLiteral("%1%2is drawn over x %3 to %4, y %5 to %6 of a %7 x %8 room")
+                                 .arg(where, what)
                                  .arg(drawn.left())
                                  .arg(drawn.right())
                                  .arg(drawn.top())
                                  .arg(drawn.bottom())
                                  .arg(room.rect.width())
                                  .arg(room.rect.height());
-        if (!cut.contains(line))
-            cut << line;
+        cut << line;
     }
 }
 

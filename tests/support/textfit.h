@@ -16,9 +16,10 @@ class QWidget;
 // covers must all lie inside the room.
 namespace TextFit {
 
-// Appends to `cut`, once each, a line for every text that a visible label or
-// push button under `root` shows and cannot show whole: `where`, the
-// widget's object name, the text and where it is drawn.
+// Appends to `cut` a line for every text that a visible label or push
+// button under `root` shows and cannot show whole, unless a line names that
+// widget and text already: `where`, the widget's object name, the text and
+// where it is drawn.
 void collectCut(const QWidget *root, const QString &where, QStringList &cut);
 
 } // namespace TextFit
