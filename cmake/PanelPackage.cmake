@@ -99,10 +99,16 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/package/posti
                                        ${PROJECT_SOURCE_DIR}/cmake/package/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# The date-and-time screen sets the clock through systemd-timedated, which
-# asks polkit: this rule lets the unit's user, and no other, set the time.
-# A package's rules go to /usr/share; the administrator's to /etc.
-install(FILES cmake/package/kelvaron-panel-set-time.rules DESTINATION share/polkit-1/rules.d)
+# The rights the unit's panel needs of the machine.  The date-and-time
+# screen sets the clock through systemd-timedated and "Reboot" restarts the
+# machine through systemd-logind, which both ask polkit: these rules let the
+# unit's user, and no other, set the time and restart the machine.
+# "Brightness" writes the backlight: the udev rule lets the unit's group
+# video write it.  A package's rules go to /usr; the administrator's to /etc.
+install(FILES cmake/package/kelvaron-panel-set-time.rules cmake/package/kelvaron-panel-reboot.rules
+        DESTINATION share/polkit-1/rules.d)
+install(FILES cmake/package/kelvaron-panel-backlight.udev DESTINATION lib/udev/rules.d
+        RENAME 60-kelvaron-panel-backlight.rules)
 
 # What lintian cannot see: the programs are built fortified, but every call
 # to a function with a checked variant has its size settled at compile time.
@@ -118,9 +124,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # its place and cuts the labels' texts); systemd-sysusers for the unit's
 # user; udev, which makes the group input the unit puts its user in and
 # gives that group the touch screen (without the group the unit cannot
-# start); the system bus and polkit, through which the unit's panel sets
-# the clock (systemd-timedated asks polkit; without it only root may) and
-# restarts the machine.
+# start), and gives the group video the backlight; the system bus and
+# polkit, through which the unit's panel sets the clock and restarts the
+# machine (systemd-timedated and systemd-logind ask polkit; without it only
+# root may).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation, systemd | systemd-sysusers, udev, default-dbus-system-bus | dbus-system-bus, polkitd")
