@@ -775,10 +775,14 @@ void tst_e2e::mainDoorScreen()
     sent << hexText(Frames::modeSwitch(quint8(modeOne)));
     CHECKED(expectFrames(sent));
 
+    // A touch comes by the X server and a record by the serial line, and
+    // either may reach the panel first: records come until one collects the
+    // switch the touch asked for (one that comes before it collects nothing).
     for (const auto &button : modeButtons) {
         QVERIFY(touch(button.first));
-        CHECKED(feed('i', own));
         sent << hexText(Frames::modeSwitch(quint8(button.second)));
+        for (int records = 0; records < 5 && framesWritten().size() < sent.size(); ++records)
+            CHECKED(feed('i', own));
         CHECKED(expectFrames(sent));
     }
 
